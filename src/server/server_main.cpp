@@ -9,13 +9,23 @@ namespace {
 
 void usage(FILE* out) {
     std::fputs(
-        "usage: velk-tsuitate-server [--listen HOST:PORT] [--store FILE] [--max-rate N]\n"
-        "                            [--timeout SECONDS] [--sync] [--tick-clock]\n"
-        "       velk-tsuitate-server --records --store FILE\n"
+        "usage: velk-tsuitate-server [--listen HOST:PORT] [--store FILE|URL] [--max-rate N]\n"
+        "                            [--timeout SECONDS] [--hello-timeout SECONDS]\n"
+        "                            [--max-per-address N] [--stats SECONDS] [--sync]\n"
+        "                            [--tick-clock]\n"
+        "       velk-tsuitate-server --records --store FILE|URL\n"
         "  --listen HOST:PORT  where to listen (default 127.0.0.1:8642; port 0 takes a free one)\n"
         "  --store FILE        the SQLite file of the games (default velk-tsuitate-server.sqlite)\n"
+        "  --store postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE\n"
+        "                      a PostgreSQL database shared by several servers\n"
         "  --max-rate N        messages a second one connection may send (default 100)\n"
         "  --timeout SECONDS   silence after which a connection is closed (default 30)\n"
+        "  --hello-timeout SECONDS\n"
+        "                      time a new connection has to send a message that is taken\n"
+        "                      (default 10)\n"
+        "  --max-per-address N connections one address may hold at once (default 100; 0: no\n"
+        "                      limit, as behind a load balancer that limits them itself)\n"
+        "  --stats SECONDS     print connections, games, events a second and store times\n"
         "  --sync            sync every event to the disk before it is told (slower; survives a\n"
         "                    power cut, not only a killed server)\n"
         "  --tick-clock        clocks advance one second per judged move (reproducible games)\n"
@@ -74,6 +84,12 @@ int main(int argc, char** argv) {
             ok = wholeNumber(v, 1, 1000000, options.maxRate);
         } else if (a == QLatin1String("--timeout")) {
             ok = wholeNumber(v, 1, 86400, options.timeout);
+        } else if (a == QLatin1String("--hello-timeout")) {
+            ok = wholeNumber(v, 1, 86400, options.helloTimeout);
+        } else if (a == QLatin1String("--max-per-address")) {
+            ok = wholeNumber(v, 0, 1000000, options.maxPerAddress);
+        } else if (a == QLatin1String("--stats")) {
+            ok = wholeNumber(v, 1, 86400, options.statsSeconds);
         } else {
             ok = false;
         }
